@@ -1,7 +1,8 @@
 // Values after a label as people type them into tickets and chats: a range written with a hyphen
 // after the label of both limits ("Spec: 7.95-8.05 mm"), a value marked as rough with "~" or
 // "approx." after a comma, a target profit stated per the fixed cost's period ("$6k/mo") and rows
-// headed by a range of months or weeks.
+// headed by a range of months or weeks, named items set apart by ";" and a header of names split by
+// "|" over a row of values.
 // Beside each, the forms that must stay unplaced and named.
 #include <gtest/gtest.h>
 
@@ -78,6 +79,59 @@ const Written kCalendarPairsLeft[] = {
     {"Sales Feb-ish: 410 395 430 452 418 440. 3-month moving average for Aug?",
      "ie_moving_average_forecast", R"({"data":[410,395,430,452,418,440],"periods":3})", "'feb-ish'"},
 };
+// Items with a name each ("P1", "K3") set apart by ";" after a list's name and colon, the unit in the
+// name's brackets: one list, in the order written.
+const Written kSemicolonItems[] = {
+    {"Run times at the paint booth (min): P1 40; P2 15; P3 25; P4 10 - SPT order?",
+     "ie_spt_sequence", R"({"processing_times":[40,15,25,10]})", nullptr},
+    {"Job times on the mill (hrs): K1 2.5; K2 0.75; K3 4; K4 1.5. Sequence them shortest processing time first.",
+     "ie_spt_sequence", R"({"processing_times":[2.5,0.75,4,1.5]})", nullptr},
+};
+
+// Guards: a list closed by ";" before the next list's name keeps its own items, and values each
+// after its own label or symbol and set apart by ";" stay one value each.
+const Written kSemicolonItemsLeft[] = {
+    {"EDD order? Times (days): A 4, B 6, C 3; due: A 10, B 12, C 8",
+     "ie_edd_sequence", R"({"processing_times":[4,6,3],"due_dates":[10,12,8]})", nullptr},
+    {"EOQ? Demand: 12,000/yr; Order cost: $75; Holding: $2.50/unit/yr",
+     "ie_eoq", R"({"demand":12000,"order_cost":75,"holding_cost":2.5})", nullptr},
+    {"EOQ with all-units discounts: order_cost = 60; holding_rate = 0.25; break_quantities = [0, 500, 1500]; unit_prices = [8, 7.6, 7.3]; demand = 9000",
+     "ie_eoq_quantity_discount", R"({"order_cost":60,"holding_rate":0.25,"break_quantities":[0,500,1500],"unit_prices":[8,7.6,7.3],"demand":9000})", nullptr},
+};
+
+// A header of names split by "|" before ":", over as many values split by "|": each value is
+// the one its name stands over.
+const Written kBarHeaders[] = {
+    {"EOQ please. annual demand | order cost | holding cost per unit-yr: 12,000 | $75 | $2.50",
+     "ie_eoq", R"({"demand":12000,"order_cost":75,"holding_cost":2.5})", nullptr},
+    {"capacity check - design cap | effective cap | actual output: 500 | 450 | 405 units/day. utilization and efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":405})", nullptr},
+    {"ROP? daily usage | lead time (days): 40 | 6",
+     "ie_reorder_point", R"({"demand_rate":40,"lead_time":6})", nullptr},
+};
+
+// Guards: names and values of unequal count pair nothing, names closed by "=" (which also reads
+// as the last name's value) pair nothing, and a label with a unit after its value before a bar
+// reads as it did.
+const Written kBarHeadersLeft[] = {
+    {"ROP? daily usage | lead time (days): 40 | 6 | 9",
+     "ie_reorder_point", R"({})", "'40"},
+    {"capacity check - design cap | effective cap | actual output = 500 | 450 | 405 units/day. utilization and efficiency?",
+     "ie_capacity_utilization", R"({})", nullptr},
+    {"Reorder point? Usage: 45/day | Lead time: 8 days | Safety stock: 60",
+     "ie_reorder_point", R"({"demand_rate":45,"lead_time":8,"safety_stock":60})", nullptr},
+};
+
+// Labels each with its own value, the parts set apart by "|": each bar parts two clauses as ";" does,
+// so no value is left out and the bar is no word asked.
+const Written kBarsBetweenLabels[] = {
+    {"EOQ? Demand: 12,000/yr | Order cost: $75 | Holding: $2.50/unit/yr",
+     "ie_eoq", R"({"demand":12000,"order_cost":75,"holding_cost":2.5})", "placed in no input"},
+    {"Break-even units? Fixed: $40,000/mo | Price: $25 | Variable: $15/unit",
+     "ie_break_even", R"({"fixed_cost":40000,"price":25,"variable_cost":15})", "placed in no input"},
+    {"p chart limits - avg fraction defective: 4% | sample size: 150",
+     "ie_p_chart_limits", R"({"p_bar":0.04,"sample_size":150})", "'|'"},
+};
 // clang-format on
 
 // The questions of `table` read as written whose message still names the text each row names.
@@ -120,6 +174,22 @@ TEST(AskLabelledForms, ATargetProfitOfAnotherPeriodIsTurnedIntoTheFixedCostsPeri
 TEST(AskLabelledForms, ARangeOfMonthsOrAWeeksNumberIsALabel) { EXPECT_EQ(still_named(kCalendarRangeHeads), 0u); }
 TEST(AskLabelledForms, AMonthJoinedToAnotherWordStaysUnknown) {
   testing::written_failures(kCalendarPairsLeft, true, "calendar pairs left");
+}
+
+TEST(AskLabelledForms, NamedItemsSetApartBySemicolonsAreOneList) {
+  testing::written_failures(kSemicolonItems, true, "semicolon items");
+}
+TEST(AskLabelledForms, ListsAndValuesSetApartBySemicolonsKeepTheirOwnReading) {
+  testing::written_failures(kSemicolonItemsLeft, true, "semicolon items left");
+}
+TEST(AskLabelledForms, ANameHeaderSplitByBarsGivesEachValueBelowItsName) {
+  testing::written_failures(kBarHeaders, true, "bar headers");
+}
+TEST(AskLabelledForms, BarsOfUnequalCountOrAfterEachLabelPairNothingNew) {
+  testing::written_failures(kBarHeadersLeft, true, "bar headers left");
+}
+TEST(AskLabelledForms, ABarBetweenLabelledValuesPartsThemAsASemicolonDoes) {
+  EXPECT_EQ(still_named(kBarsBetweenLabels), 0u);
 }
 
 }  // namespace

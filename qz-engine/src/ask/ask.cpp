@@ -9,6 +9,7 @@
 
 #include "ask/asked_by_everyday_name.h"
 #include "ask/asked_output.h"
+#include "ask/bar_headers.h"
 #include "ask/called_clause.h"
 #include "ask/documented.h"
 #include "ask/each_count.h"
@@ -242,8 +243,10 @@ json::Value ask(const ModelPack& model, std::string_view question) {
                          "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
 
   // 2. Tokens.
-  // A verb of being equal or amounting between a name and its value reads as "=".
-  const TokenizedText question_text = with_equating_verbs_as_equals(tokenize_question_text(question));
+  // A verb of being equal or amounting between a name and its value reads as "="; names split by
+  // bars over their values are written each before its own.
+  const TokenizedText question_text =
+      with_equating_verbs_as_equals(with_bar_headers_paired(tokenize_question_text(question)));
   const Tokens& tokens = question_text.tokens;
   if (tokens.size() >= kMaxTokens) return fail_response(outcome::kInvalidInput, "The question is too long to read.");
   if (tokens.empty())

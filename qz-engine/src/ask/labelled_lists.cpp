@@ -81,6 +81,17 @@ bool sentence_start_at(const Tokens& t, size_t j) {
   return j == 0 || is_sign(t[j - 1], ".") || is_sign(t[j - 1], "?") || is_sign(t[j - 1], "!");
 }
 
+// Whether an item named alone starts at j: a name ("J2", "B"), "=" or nothing, a currency sign or
+// none, and a number. Names of other kinds ("order_cost = 49; holding_rate = 0.2") are values of
+// their own after ";".
+bool named_item_at(const Tokens& t, size_t j) {
+  if (j >= t.size() || !t[j].is_word() || !item_name(t[j])) return false;
+  ++j;
+  if (symbol_is(t, j, "=")) ++j;
+  if (j < t.size() && t[j].is_symbol() && is_currency_sign(t[j].text)) ++j;
+  return plain_number(t, j);
+}
+
 // The list whose first label starts at j, after the colon at j - 1 or at a sentence's start; none
 // when the words there are no such list.
 std::optional<LabelledList> list_from(const ReadingState& s, size_t j, bool unnamed) {
@@ -89,6 +100,7 @@ std::optional<LabelledList> list_from(const ReadingState& s, size_t j, bool unna
   list.colon = unnamed ? j : j - 1;
   list.unnamed = unnamed;
   std::optional<std::string> currency;
+  std::optional<bool> by_comma;  // how the items are set apart, once two are
   for (;;) {
     // The label: up to three words, a word that joins two nouns inside ("access to market"), an
     // article after it not counted ("access to the motorway"), then "=" or nothing.
@@ -122,8 +134,16 @@ std::optional<LabelledList> list_from(const ReadingState& s, size_t j, bool unna
     if (percent) ++j;
     // What follows the item: another item after "," or "and", or the list's end.
     if (j >= t.size()) break;
+    // Items are set apart by "," or, all alike, by ";" where every item is named alone ("J1 3.5; J2 1.25").
     bool separated = false;
-    if (is_sign(t[j], ",")) ++j, separated = true;
+    const bool comma = is_sign(t[j], ",");
+    const bool named_alone = list.labels.size() == list.numbers.size() &&
+                             std::all_of(list.labels.begin(), list.labels.end(), [&](size_t p) { return item_name(t[p]); });
+    const bool semicolon = is_sign(t[j], ";") && named_alone && named_item_at(t, j + 1);
+    if ((comma || semicolon) && (!by_comma || *by_comma == comma)) {
+      by_comma = comma;
+      ++j, separated = true;
+    }
     if (j < t.size() && joins_items(t[j])) ++j, separated = true;
     if (!separated) {
       // A word right after the value is its unit or its clause: the items are no bare values.
