@@ -34,6 +34,7 @@
 #include "ask/year_series.h"
 #include "ask/bracket_values.h"
 #include "ask/driver_value.h"
+#include "ask/first_run_count.h"
 #include "ask/forecast_and_actual.h"
 #include "ask/said_and_happened.h"
 #include "ask/period_labels.h"
@@ -2355,6 +2356,7 @@ void place_stated_values(ReadingState& s) {
   place_k_out_of_n(s);
   place_any_of_count(s);
   place_index_numbers(s);
+  place_count_of_the_first_run(s);
   place_price_shares(s);
   place_price_breaks(s);
   place_quantity_per_order(s);
