@@ -4,6 +4,8 @@
 // shift", "Line 2 was scheduled for ...") says which one the values are of, and is no value; a
 // number there that counts days or shifts is a value still. "The first 40 pumps", "across the first
 // 40" count the run whose first unit the question times, where the capability counts that run.
+// Two ordinals in figures, each with one time after it ("the 4th took 30 hours and the 16th 19.2
+// hours"), are the two units a learning rate is found from, with their times.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -68,6 +70,18 @@ const Written kOneOfTheRun[] = {
     {"The first pump took 120 hours; with an 80% learning rate, how long will the 40th pump take?",
      "ie_learning_curve_unit", R"({"first_unit_time":120,"learning_rate":0.8,"unit":40})", nullptr},
 };
+const Written kTwoOrdinalsTimed[] = {
+    {"The 4th cabinet took 30 hours and the 16th took 19.2 hours. What learning rate does that imply?",
+     "ie_learning_rate_from_two_units", R"({"unit1":4,"time1":30,"unit2":16,"time2":19.2})", nullptr},
+    {"Our 3rd prototype needed 500 hours; the 12th needed 320 hours. How fast is the team getting better?",
+     "ie_learning_rate_from_two_units", R"({"unit1":3,"time1":500,"unit2":12,"time2":320})", nullptr},
+};
+
+// Guard row: the two times in units of time apart, which no reading converts here.
+const Written kTwoOrdinalsApart[] = {
+    {"The 5th trailer took 80 hours and the 20th took 2.5 days. What learning rate does that imply?",
+     "ie_learning_rate_from_two_units", R"({})", "'2.5 days'"},
+};
 // clang-format on
 
 TEST(AskOperationsNamedAndCounted, HoursJoinedToWhoseWorkAreHours) {
@@ -83,6 +97,11 @@ TEST(AskOperationsNamedAndCounted, ANumberNamingEquipmentIsNoValue) {
 TEST(AskOperationsNamedAndCounted, TheFirstSoManyCountTheRun) {
   testing::written_failures(std::span<const Written>(kFirstRunCounted), true, "first run counted");
   testing::written_failures(std::span<const Written>(kOneOfTheRun), true, "one of the run");
+}
+
+TEST(AskOperationsNamedAndCounted, TwoOrdinalsWithTheirTimesAreTwoUnits) {
+  testing::written_failures(std::span<const Written>(kTwoOrdinalsTimed), true, "two ordinals timed");
+  testing::written_failures(std::span<const Written>(kTwoOrdinalsApart), true, "two ordinals apart");
 }
 
 }  // namespace

@@ -79,6 +79,7 @@
 #include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
+#include "ask/ordinal_unit_times.h"
 #include "ask/output_names.h"
 #include "ask/own_nouns.h"
 #include "ask/pair_header.h"
@@ -2355,6 +2356,7 @@ void place_stated_values(ReadingState& s) {
   place_point_records(s);
   place_k_out_of_n(s);
   place_any_of_count(s);
+  place_ordinal_unit_times(s);
   place_index_numbers(s);
   place_count_of_the_first_run(s);
   place_price_shares(s);
