@@ -5,7 +5,8 @@
 // number there that counts days or shifts is a value still. "The first 40 pumps", "across the first
 // 40" count the run whose first unit the question times, where the capability counts that run.
 // Two ordinals in figures, each with one time after it ("the 4th took 30 hours and the 16th 19.2
-// hours"), are the two units a learning rate is found from, with their times.
+// hours"), are the two units a learning rate is found from, with their times. The time one call or
+// one service "runs" is its service time, as the time it lasts is.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -82,6 +83,23 @@ const Written kTwoOrdinalsApart[] = {
     {"The 5th trailer took 80 hours and the 20th took 2.5 days. What learning rate does that imply?",
      "ie_learning_rate_from_two_units", R"({})", "'2.5 days'"},
 };
+const Written kOneServiceRuns[] = {
+    {"How many agents? We forecast 300 calls an hour, a call runs 4 minutes on average, and 80% must be answered "
+     "within 20 seconds.",
+     "ie_erlang_c_staffing",
+     R"({"arrival_rate":300,"service_rate":15,"target_time":0.005555555555555556,"target_level":0.8})", nullptr},
+    {"Single pump at the fuel stop: cars pull in at random, 12 per hour, and a fill-up runs 4 minutes on average "
+     "(exponential). How long is the wait?",
+     "ie_mm1_queue", R"({"arrival_rate":12,"service_rate":15})", nullptr},
+};
+
+// Guard row: calls that run some minutes apart are spaced in time, and no one of them is served.
+const Written kCallsRunApart[] = {
+    {"How many agents? Calls run 4 minutes apart, handle time is 3 minutes, and 80% must be answered within 20 "
+     "seconds.",
+     "ie_erlang_c_staffing", R"({"service_rate":20,"target_time":0.005555555555555556,"target_level":0.8})",
+     "'4 minutes'"},
+};
 // clang-format on
 
 TEST(AskOperationsNamedAndCounted, HoursJoinedToWhoseWorkAreHours) {
@@ -102,6 +120,11 @@ TEST(AskOperationsNamedAndCounted, TheFirstSoManyCountTheRun) {
 TEST(AskOperationsNamedAndCounted, TwoOrdinalsWithTheirTimesAreTwoUnits) {
   testing::written_failures(std::span<const Written>(kTwoOrdinalsTimed), true, "two ordinals timed");
   testing::written_failures(std::span<const Written>(kTwoOrdinalsApart), true, "two ordinals apart");
+}
+
+TEST(AskOperationsNamedAndCounted, TheTimeOneServiceRunsIsItsServiceTime) {
+  testing::written_failures(std::span<const Written>(kOneServiceRuns), true, "one service runs");
+  testing::written_failures(std::span<const Written>(kCallsRunApart), true, "calls run apart");
 }
 
 }  // namespace
