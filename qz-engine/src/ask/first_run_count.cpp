@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "ask/lexicon.h"
 #include "ask/words.h"
 
 namespace qz::ask {
@@ -29,6 +31,16 @@ const ProcedureInput* open_count_of_run(const ReadingState& s) {
   return first_unit ? count : nullptr;
 }
 
+// The nouns of the first one the question names ("the first bridge module": bridge, module), and
+// the unit.
+std::vector<std::string> nouns_of_the_first(const Tokens& t) {
+  std::vector<std::string> nouns = {word_form("unit")};
+  for (size_t p = 0; p < t.size(); ++p)
+    if (word_is(t, p, "first"))
+      for (size_t k = p + 1; k < t.size() && k <= p + 2 && t[k].is_word(); ++k) nouns.push_back(word_form(t[k].lower));
+  return nouns;
+}
+
 }  // namespace
 
 void place_count_of_the_first_run(ReadingState& s) {
@@ -44,6 +56,12 @@ void place_count_of_the_first_run(ReadingState& s) {
       return;
     const QualifiedValue& q = v->qualified;
     if (!q.percent.is_one() || !q.scale.is_one() || q.duration || q.period) return;
+    // The things it counts are the first one's ("the first 10 housings" after "the first bracket"
+    // counts other things).
+    if (p + 1 < t.size() && t[p + 1].is_word() && english_word(t[p + 1].lower).noun_first) {
+      const std::vector<std::string> firsts = nouns_of_the_first(t);
+      if (std::find(firsts.begin(), firsts.end(), word_form(t[p + 1].lower)) == firsts.end()) return;
+    }
     if (at) return;  // two runs counted: which is asked is not said
     at = p;
   }

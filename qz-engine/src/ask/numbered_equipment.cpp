@@ -28,7 +28,7 @@ bool counts_the_equipment(const Tokens& t, size_t n) {
 // Whether the token after the number at p goes on with the sentence, says nothing of how much or of
 // what the number counts.
 bool sentence_goes_on(const Tokens& t, size_t p) {
-  if (p + 1 >= t.size()) return true;
+  if (p + 1 >= t.size()) return false;  // "..., line 2" closing the text names nothing it goes on with
   const QuestionToken& a = t[p + 1];
   if (a.is_symbol()) return is_sentence_end(a);
   if (!a.is_word() || !a.spaced) return false;

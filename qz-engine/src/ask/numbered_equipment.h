@@ -11,7 +11,7 @@ namespace qz::ask {
 // Whether the number at p names such a one: a whole number from 1 to 99 right after a noun of the
 // equipment a floor numbers, that noun not counted or shared out ("per line 3", "a cell 2"), and
 // followed by no unit, period, count, scale, percent, list or value's name: by a verb, a word of
-// the sentence or the sentence's end. A question that numbers two of that noun writes numbered
+// the sentence or the end of its sentence (not the end of the text). A question that numbers two of that noun writes numbered
 // items, and a number beside a noun that counts ("the line 3 shifts a day") is a value.
 bool names_numbered_equipment(const Tokens& t, size_t p);
 
