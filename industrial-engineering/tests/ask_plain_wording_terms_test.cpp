@@ -101,7 +101,7 @@ const MeantCase kNeighboursKept[] = {
      "ie_weighted_moving_average", R"({"data": [100, 110, 120]})", false},
     {"The first unit took 100 hours on an 80% learning curve. What is the cumulative average time per unit over "
      "the first 8?",
-     "ie_learning_curve_cumulative_average", R"({"first_unit_time": 100, "learning_rate": 0.8})", false},
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time": 100, "learning_rate": 0.8, "units": 8})", false},
     {"Three tellers each serve 12 customers an hour and 30 customers arrive an hour. How long is the average "
      "wait?",
      "ie_mmc_queue", R"({"arrival_rate": 30, "service_rate": 12, "servers": 3})", true},

@@ -333,6 +333,12 @@ void place_times_as_rates(ReadingState& s) {
       if (base == "last" || base == "average") return l != base;
     return false;
   };
+  // Whether the word at v is "runs" or "ran" said of one thing ("a call runs", "each fill-up ran").
+  auto runs_for_one = [&](size_t v) {
+    if (v < 2 || !t[v - 1].is_word() || !t[v - 2].is_word() || (t[v].lower != "runs" && t[v].lower != "ran")) return false;
+    const std::string& one = t[v - 2].lower;
+    return one == "a" || one == "an" || one == "each" || one == "one" || one == "every";
+  };
   // Whether the words before the verb at v name another rate the capability takes: a word of that
   // input's own, or "between" of a time between events.
   auto time_of_other_rate = [&](size_t v) {
@@ -355,6 +361,8 @@ void place_times_as_rates(ReadingState& s) {
       // unless the words before the verb say what else it is the time of ("time between arrivals
       // averages 5 minutes" is no service).
       if (lasts_or_averages(l)) return time_of_other_rate(p - back) ? std::string_view() : std::string_view("service_rate");
+      // "a call runs 3.5 minutes": the length one of them runs, as the length it lasts.
+      if (runs_for_one(p - back)) return time_of_other_rate(p - back) ? std::string_view() : std::string_view("service_rate");
       if (l == "mtbf" || l == "mttf") return "failure_rate";
       if (const std::string_view spelled = spells_time_of_rate(l); !spelled.empty()) return spelled;
       // "every 4 minutes" is the time between arrivals; "every visitor stays 2 hours" counts the

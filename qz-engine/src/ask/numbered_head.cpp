@@ -10,8 +10,6 @@
 
 namespace qz::ask {
 
-namespace {
-
 // Nouns of the equipment and the places a shop floor numbers.
 bool numbered_place_noun(std::string_view w) {
   static constexpr std::array<std::string_view, 18> kNouns = {
@@ -19,6 +17,8 @@ bool numbered_place_noun(std::string_view w) {
       "shop", "warehouse", "oven", "lathe", "mill", "furnace", "kiln", "robot", "crane"};
   return std::find(kNouns.begin(), kNouns.end(), w) != kNouns.end();
 }
+
+namespace {
 
 // Whether the noun at n opens its sentence, or follows "for", "on" or "at" there.
 bool heads_its_sentence(const Tokens& t, size_t n) {

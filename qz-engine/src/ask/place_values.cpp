@@ -37,6 +37,7 @@
 #include "ask/year_series.h"
 #include "ask/bracket_values.h"
 #include "ask/driver_value.h"
+#include "ask/first_run_count.h"
 #include "ask/forecast_and_actual.h"
 #include "ask/said_and_happened.h"
 #include "ask/period_labels.h"
@@ -82,6 +83,7 @@
 #include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
+#include "ask/ordinal_unit_times.h"
 #include "ask/output_names.h"
 #include "ask/own_nouns.h"
 #include "ask/pair_header.h"
@@ -2364,7 +2366,9 @@ void place_stated_values(ReadingState& s) {
   place_point_records(s);
   place_k_out_of_n(s);
   place_any_of_count(s);
+  place_ordinal_unit_times(s);
   place_index_numbers(s);
+  place_count_of_the_first_run(s);
   place_price_shares(s);
   place_price_breaks(s);
   place_quantity_per_order(s);

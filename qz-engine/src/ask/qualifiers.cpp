@@ -150,6 +150,13 @@ bool scale_between(const Tokens& t, size_t first, size_t end, bool after_number)
   return false;
 }
 
+// The unit of time a word of whose work is joined to by a hyphen ("man-hours", "labour-hours").
+std::optional<TimeUnit> work_time_joined(std::string_view w) {
+  const size_t dash = w.find('-');
+  if (dash == std::string_view::npos || !is_work_kind(w.substr(0, dash))) return std::nullopt;
+  return time_unit_word(w.substr(dash + 1));
+}
+
 }  // namespace
 
 std::optional<TimeUnit> count_noun_time(std::string_view w) {
@@ -691,8 +698,9 @@ class QualifierReader {
         if (v_.duration) v_.understood = false;
         v_.duration = d;
         abbreviation = utf8_length(w) <= 4;
-      } else if (std::optional<TimeUnit> summed = count_noun_time(w)) {
-        // "12,400 unit-hours": hours summed over the units, a length of time.
+      } else if (std::optional<TimeUnit> summed = count_noun_time(w) ? count_noun_time(w) : work_time_joined(w)) {
+        // "12,400 unit-hours": hours summed over the units, a length of time; "3,200 man-hours",
+        // "900 labour-hours": hours of whose work, as "labour hours" written apart.
         if (v_.duration) v_.understood = false;
         v_.duration = summed;
       } else if (std::optional<WordFactor> s = scale_word(w)) {

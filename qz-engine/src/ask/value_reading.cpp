@@ -10,6 +10,7 @@
 #include "ask/clause_words.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/numbered_equipment.h"
 #include "ask/period_words.h"
 
 namespace qz::ask {
@@ -68,6 +69,8 @@ void read_label_or_denial(const Tokens& t, size_t p, ValueReading& r) {
     // The field's abbreviation for a thing before a whole number names that thing by its number
     // ("on sku 4471", "for po 5521"): a label, no value; "per sku 40" is a rate's value, and stays.
     r.names_thing = true;
+  } else if (names_numbered_equipment(t, p)) {
+    r.names_thing = true;  // "Press 4 was scheduled for 420 minutes"
   } else if (before == "not") {
     r.denied = true;
     const size_t q = p + 1 < t.size() && t[p + 1].text == "," ? p + 2 : p + 1;
