@@ -43,6 +43,25 @@ const AnsweredRow kListLengths[] = {
      "ie_system_failure_rate", "mtbf", 1.0 / 2e-5},
 };
 
+// Rows or columns numbered from 1 under one noun ("machine 1 ..., machine 2 ...", "depot 1 ..., depot
+// 2 ..."), as many as the lists placed or as each list is long: the numbers say which row is which.
+struct SequencedRow {
+  const char* question;
+  const char* capability;
+};
+
+const SequencedRow kNumberedRows[] = {
+    {"Flow shop, Johnson's rule for three machines: machine 1 needs 5, 9, 6 and 8 min, machine 2 needs 2, 3, 4 and 1 "
+     "min, machine 3 needs 7, 8, 6 and 9 min. What sequence?",
+     "ie_johnson_three_machine"},
+    {"Where should the hub go? depot 1 is at (3, 9) and ships 300 loads, depot 2 at (8, 2) ships 150 loads, depot 3 "
+     "at (6, 5) ships 450 loads.",
+     "ie_center_of_gravity"},
+    {"Four jobs go through three machines by Johnson's rule: machine 1 takes 5, 8, 4 and 6 h, machine 2 takes 2, 3, 1 "
+     "and 2 h, machine 3 takes 7, 6, 5 and 8 h. Best order?",
+     "ie_johnson_three_machine"},
+};
+
 // The trade's short word for a lead time, joined to its span by "is" as by "=" or ":".
 const AnsweredRow kShortWords[] = {
     // Reorder point = daily use x lead time + safety stock.
@@ -59,6 +78,9 @@ const AnsweredRow kPlacedElsewhere[] = {
     // Unit 16 is two doublings of unit 4: rate = (19.2 / 30)^(1/2).
     {"Unit 4 took 30 hours and unit 16 took 19.2 hours. What is the learning rate?", "ie_learning_rate_from_two_units",
      "learning_rate", 0.8},
+    // Units 1 and 2 under one noun are numbered as rows are, and are the learning curve's inputs.
+    {"Unit 1 took 50 hours and unit 2 took 40 hours. What is the learning rate?", "ie_learning_rate_from_two_units",
+     "learning_rate", 0.8},
 };
 
 // Guard rows: a number beside a thing that still has a place to go, or that counts things only one
@@ -68,6 +90,9 @@ const char* const kNotLabels[] = {
     "An assembly has 4 parts in series, each with a failure rate of 5e-6 per hour. What is its MTBF?",
     // The number after the thing is its count of stations, which no other value gives.
     "Line 3 has a cycle time of 40 s and the tasks take 12, 25, 18, 30 and 22 s. What's the balance efficiency?",
+    // Two stations numbered under one noun, the capability's count of stations stated by no other
+    // value: the numbers are no rows of a list placed.
+    "Station 1 and station 2 share tasks of 12, 25, 18 and 30 s at a 40 s cycle. What is the balance efficiency?",
     // A verb opening the sentence before a number and what it counts: an order, no name.
     "Press 40 parts an hour through the cell, each takes 3 minutes. How many operators?",
 };
@@ -78,6 +103,14 @@ TEST(AskNumbersNamingThings, ALabelNumberIsNamedAndTheQuestionAnswered) {
 
 TEST(AskNumbersNamingThings, ACountRestatingAListsLengthIsNamedAndTheQuestionAnswered) {
   for (const AnsweredRow& row : kListLengths) EXPECT_TRUE(testing::answered_as_meant(row)) << row.question;
+}
+
+TEST(AskNumbersNamingThings, NumbersOfRowsUnderOneNounAreNamedAndTheQuestionAnswered) {
+  for (const SequencedRow& row : kNumberedRows) {
+    const qz::json::Value r = ie::ask(row.question);
+    EXPECT_EQ(testing::text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << testing::text_member(r, "message");
+    EXPECT_EQ(testing::text_member(r, "capability"), row.capability) << row.question;
+  }
 }
 
 TEST(AskNumbersNamingThings, TheShortWordForALeadTimeIsReadBeforeIs) {
@@ -99,9 +132,9 @@ struct NamedRow {
 };
 
 const NamedRow kUnreadNamed[] = {
-    {"Four jobs go through three machines by Johnson's rule: machine 1 takes 5, 8, 4 and 6 h, machine 2 takes 2, 3, 1 "
-     "and 2 h, machine 3 takes 7, 6, 5 and 8 h. Best order?",
-     "'1', '2' and '3' were placed in no input", "'1 takes'"},
+    // Two machines named by numbers that number no rows (the rows numbered 1 to 3 are answered above).
+    {"Two machines by Johnson's rule: mill 2 takes 5, 8, 4 and 6 h, lathe 5 takes 2, 3, 1 and 2 h. Best order?",
+     "'2' and '5' were placed in no input", "'2 takes'"},
     {"Press 40 parts an hour through the cell, each takes 3 minutes. How many operators?",
      "'40 parts an hour' was placed in no input", "'40' was"},
 };

@@ -18,6 +18,7 @@
 #include "ask/one_measure_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
+#include "ask/run_together_word.h"
 #include "ask/stated.h"
 #include "ask/time_of_day_label.h"
 #include "ask/verb_position.h"
@@ -77,7 +78,9 @@ bool known_piece(const ReaderIndex& index, std::string_view w, bool strict) {
   // A plural naming the listed values ("values", "figures") says they are values, as the singular does.
   if (is_list_word(word_form(w))) return true;
   // So does a participle of the model's own term ("backordered", "serving" of service).
-  if (!strict) return !may_change_value(index, w) || participle_of_model_word(index, w);
+  // So does a word of known pieces none of which measures ("toolroom", "resequenced").
+  if (!strict)
+    return !may_change_value(index, w) || participle_of_model_word(index, w) || written_of_pieces_naming_no_measure(w);
   const std::string form = word_form(w);
   return index.idf.count(form) != 0 || index.idf.count(std::string(w)) != 0;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "ask/count_of_listed_items.h"
+#include "ask/numbered_rows.h"
 #include "ask/count_at_any_time.h"
 #include "ask/cycle_every.h"
 #include "ask/model_tokens.h"
@@ -2402,6 +2403,7 @@ void place_stated_values(ReadingState& s) {
   place_leftover_values(s);
   name_counts_of_listed_things(s);
   name_counts_restating_lists(s);
+  name_numbers_of_rows(s);
   place_counts_within(s);
   place_counted_things(s);
   place_samples_per_period(s);
