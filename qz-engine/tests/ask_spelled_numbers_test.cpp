@@ -143,5 +143,24 @@ TEST(AskSpelledNumbers, NearMissesOfTheseFormsStayAsTheyWere) {
   for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
 }
 
+// A small count in words before a plural unit of time states a span ("takes seven minutes"); said
+// with a period after it ("five days a week"), after words that pick periods out ("the last six
+// weeks", "every two weeks"), or as "one", it keeps its reading as a word.
+TEST(AskSpelledNumbers, ASmallCountBeforeAUnitOfTimeStatesASpan) {
+  const Row rows[] = {
+      {"a changeover takes seven minutes", {"W:a", "W:changeover", "W:takes", "N:7", "W:minutes"}},
+      {"repairs average three hours", {"W:repairs", "W:average", "N:3", "W:hours"}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
+  const Row guards[] = {
+      {"open five days a week", {"W:open", "W:five", "W:days", "W:a", "W:week"}},
+      {"one week", {"W:one", "W:week"}},
+      {"over the last six weeks", {"W:over", "W:the", "W:last", "W:six", "W:weeks"}},
+      {"every two weeks", {"W:every", "W:two", "W:weeks"}},
+      {"two shifts per day", {"W:two", "W:shifts", "W:per", "W:day"}},
+  };
+  for (const Row& row : guards) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
+}
+
 }  // namespace
 }  // namespace qz::ask

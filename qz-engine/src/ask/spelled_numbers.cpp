@@ -358,6 +358,28 @@ bool read_choice_of_counts(Tokens& t, size_t i) {
   merge_spelled(t, i + 2, i + 3, second);
   return true;
 }
+
+// A small count before a plural unit of time that states a span ("takes seven minutes", "three
+// hours"): not one said with a period after its unit ("three hours a day", "five minutes per
+// order", "two hours each shift"), nor one after words that pick periods out or count them ("the
+// last six hours", "every two hours", "for four hours", "over three hours").
+bool states_a_span(const Tokens& t, size_t i) {
+  // Spans of work are told in seconds, minutes and hours; "two years", "four weeks", "two shifts"
+  // count the periods of a series as often.
+  const std::optional<TimeUnit> unit = time_word_at(t, i + 1) ? time_unit_at(t, i + 1) : std::nullopt;
+  if (!unit || (*unit != TimeUnit::Second && *unit != TimeUnit::Minute && *unit != TimeUnit::Hour) ||
+      t[i + 1].lower.back() != 's')
+    return false;
+  static constexpr std::string_view kPicksPeriods[] = {"the", "last", "past", "next", "first", "every", "each",
+                                                       "these", "those", "previous", "coming", "following", "for", "over",
+                                                       "across", "during", "within"};
+  for (std::string_view w : kPicksPeriods)
+    if (word_is(t, i - 1, w)) return false;
+  static constexpr std::string_view kPeriodAfter[] = {"a", "an", "per", "each", "every", "of", "in", "out"};
+  for (std::string_view w : kPeriodAfter)
+    if (word_is(t, i + 2, w)) return false;
+  return !(i + 2 < t.size() && t[i + 2].is_symbol() && t[i + 2].text == "/");
+}
 }  // namespace
 
 void read_spelled_numbers(Tokens& t) {
@@ -461,7 +483,7 @@ void read_spelled_numbers(Tokens& t) {
     if (alone) {
       const SpelledWord w = *spelled_word(t[i].lower);
       const bool small = (w.kind == SpelledKind::Digit || w.kind == SpelledKind::Teen) && w.value <= 12;
-      if (small && !value_word_at(t, end)) continue;
+      if (small && !value_word_at(t, end) && !(w.value >= 2 && states_a_span(t, i))) continue;
     }
     // The value as its digits would write it, which ICU's reading of the words must agree with.
     const double own = decimal ? std::strtod((spelled_decimal_text(c->value) + "." + digits).c_str(), nullptr) : c->value;
