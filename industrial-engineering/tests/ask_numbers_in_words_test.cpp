@@ -123,6 +123,69 @@ TEST(AskNumbersInWords, CountsAndPronounsKeepTheirReading) {
   testing::expect_unanswered(unanswered);
 }
 
+// A share of an hour written around its unit, a hyphened hundred, and a number written partly in
+// digits and partly in words.
+const AnsweredRow kAnsweredAround[] = {
+    // 75 / (75 + 1.5)
+    {"Breakdowns come every seventy five hours and a repair takes an hour and a half. Availability?",
+     "ie_availability", "availability", 75.0 / 76.5},
+    // 24 / (24 + 0.5)
+    {"The press runs 24 hours between failures on average and a fix takes a half hour. Availability?",
+     "ie_availability", "availability", 24.0 / 24.5},
+    // 36 / (36 + 0.75)
+    {"MTBF is 36 hours and MTTR is three quarters of an hour. Availability?", "ie_availability", "availability",
+     36.0 / 36.75},
+    // 9000 / (one hundred - 70)
+    {"We sell each lamp for one-hundred dollars, it costs $70 to make, and fixed costs are $9,000. Break-even units?",
+     "ie_break_even", "break_even_units", 300.0},
+    // 4200 / (45 - 25)
+    {"Fixed costs are 4 thousand 2 hundred dollars, price $45 and variable cost $25 per unit. Break-even units?",
+     "ie_break_even", "break_even_units", 210.0},
+};
+
+TEST(AskNumbersInWords, AShareOfAnHourAndMixedNumbersArePlacedWhole) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kAnsweredAround) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+}
+
+// "two or three tellers" leaves the count open, as "2 or 3 tellers" does: no count is placed and the
+// reply names the words.
+struct OpenCount {
+  const char* question;
+  const char* symbol;
+  const char* named;
+};
+
+const OpenCount kOpenCounts[] = {
+    {"An M/M/c post office has two or three clerks, customers arrive at 40 per hour and each clerk serves 15 per "
+     "hour. Average wait in queue?",
+     "servers", "or three"},
+    {"An M/M/c post office has 2 or 3 clerks, customers arrive at 40 per hour and each clerk serves 15 per hour. "
+     "Average wait in queue?",
+     "servers", "2 or 3"},
+    {"Four or five identical fans run in parallel, each with reliability 0.8. System reliability?", "reliabilities",
+     "or five"},
+    {"4 or 5 identical fans run in parallel, each with reliability 0.8. System reliability?", "reliabilities",
+     "4 or 5"},
+};
+
+TEST(AskNumbersInWords, AChoiceOfTwoCountsLeavesTheCountOpen) {
+  for (const OpenCount& row : kOpenCounts) {
+    const Value r = ask(row.question);
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question;
+    const Value* inputs = r.find("inputs");
+    EXPECT_TRUE(!inputs || !inputs->find(row.symbol)) << row.question;
+    EXPECT_NE(text_member(r, "message").find(row.named), std::string::npos)
+        << row.question << "\n  " << text_member(r, "message");
+  }
+  // Guard: one count written in words is the count.
+  const Value r = ask(
+      "An M/M/c post office has three clerks, customers arrive at 40 per hour and each clerk serves 15 per hour. "
+      "Average wait in queue?");
+  EXPECT_EQ(placed_value(r, "servers"), std::optional<double>(3.0));
+}
+
 }  // namespace
 }  // namespace ask_numbers_in_words_test
 }  // namespace ie

@@ -102,5 +102,65 @@ TEST(AskSpelledNumbers, WordsThatAreNoNumberStayWords) {
   for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
 }
 
+TEST(AskSpelledNumbers, AShareOfAnHourAndNumbersHalfInDigitsAreReadWhole) {
+  const Row rows[] = {
+      {"an hour and a half per batch", {"N:1.5", "W:hour", "W:per", "W:batch"}},
+      {"one hour and a half", {"N:1.5", "W:hour"}},
+      {"two hours and a half", {"N:2.5", "W:hours"}},
+      {"a half hour", {"N:0.5", "W:hour"}},
+      {"three quarters of an hour", {"N:0.75", "W:hour"}},
+      {"one-hundred crates", {"N:100", "W:crates"}},
+      {"two-thousand pallets", {"N:2000", "W:pallets"}},
+      {"a hundred crates", {"N:100", "W:crates"}},
+      {"4 thousand 2 hundred units", {"N:4200", "W:units"}},
+      {"3 million 5 hundred thousand dollars", {"N:3500000", "W:dollars"}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
+}
+
+// A choice between two small counts is read as the digits "2 or 3" are, each a number of its own,
+// so that neither is taken for the count.
+TEST(AskSpelledNumbers, AChoiceOfTwoSmallCountsIsTwoNumbers) {
+  const Row rows[] = {
+      {"two or three tellers", {"N:2", "W:or", "N:3", "W:tellers"}},
+      {"four or five machines", {"N:4", "W:or", "N:5", "W:machines"}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
+}
+
+TEST(AskSpelledNumbers, NearMissesOfTheseFormsStayAsTheyWere) {
+  const Row rows[] = {
+      {"one or the other", {"W:one", "W:or", "W:the", "W:other"}},
+      {"one or more", {"W:one", "W:or", "W:more"}},
+      {"a half of the lots", {"W:a", "W:half", "W:of", "W:the", "W:lots"}},
+      {"a one-off order", {"W:a", "W:one-off", "W:order"}},
+      {"4 thousand units", {"N:4000", "W:units"}},
+      {"4 thousand, 2 hundred", {"N:4000", "W:,", "N:2", "W:hundred"}},
+      {"4 thousand 2 units", {"N:4000", "N:2", "W:units"}},
+      {"an hour and a half hour", {"W:an", "W:hour", "W:and", "N:0.5", "W:hour"}},
+      {"three quarters", {"W:three", "W:quarters"}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
+}
+
+// A small count in words before a plural unit of time states a span ("takes seven minutes"); said
+// with a period after it ("five days a week"), after words that pick periods out ("the last six
+// weeks", "every two weeks"), or as "one", it keeps its reading as a word.
+TEST(AskSpelledNumbers, ASmallCountBeforeAUnitOfTimeStatesASpan) {
+  const Row rows[] = {
+      {"a changeover takes seven minutes", {"W:a", "W:changeover", "W:takes", "N:7", "W:minutes"}},
+      {"repairs average three hours", {"W:repairs", "W:average", "N:3", "W:hours"}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
+  const Row guards[] = {
+      {"open five days a week", {"W:open", "W:five", "W:days", "W:a", "W:week"}},
+      {"one week", {"W:one", "W:week"}},
+      {"over the last six weeks", {"W:over", "W:the", "W:last", "W:six", "W:weeks"}},
+      {"every two weeks", {"W:every", "W:two", "W:weeks"}},
+      {"two shifts per day", {"W:two", "W:shifts", "W:per", "W:day"}},
+  };
+  for (const Row& row : guards) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
+}
+
 }  // namespace
 }  // namespace qz::ask

@@ -59,6 +59,10 @@ void place_value_of_each_counted(ReadingState& s) {
   std::optional<size_t> count_at;
   double count = 0.0;
   for (size_t i = 0; i < t.size(); ++i) {
+    // "4 or 5 identical fans": the count is left open, and no list is as long as either.
+    if (things_counted_at(t, i) && word_is(t, i + 1, "or") && i + 2 < t.size() &&
+        (t[i + 2].is_number() || (t[i + 2].is_word() && count_word(t[i + 2].lower))))
+      return;
     if (s.consumed[i]) continue;
     if (const std::optional<double> n = things_counted_at(t, i)) {
       if (count_at) return;

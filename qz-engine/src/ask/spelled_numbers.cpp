@@ -18,6 +18,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "ask/lexicon.h"
 #include "ask/lexicon_spelled_numbers.h"
@@ -47,6 +48,8 @@ bool spelled_scale(const Tokens& t, size_t i) {
   const auto w = spelled_word(t[i].lower);
   return w && (w->kind == SpelledKind::Hundred || w->kind == SpelledKind::Scale);
 }
+
+bool spelled_scale_at(const Tokens& t, size_t i) { return i < t.size() && spelled_scale(t, i); }
 
 bool spelled_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_word() && spelled_word(t[i].lower); }
 
@@ -224,6 +227,15 @@ std::optional<std::pair<double, size_t>> and_a_fraction(const Tokens& t, size_t 
 std::optional<std::pair<double, size_t>> share_of_a_time(const Tokens& t, size_t i) {
   if (word_is(t, i, "half") && (word_is(t, i + 1, "a") || word_is(t, i + 1, "an")) && time_word_at(t, i + 2))
     return std::make_pair(0.5, i + 2);
+  // "a half hour"
+  if (word_is(t, i, "a") && word_is(t, i + 1, "half") && time_word_at(t, i + 2)) return std::make_pair(0.5, i + 2);
+  // "three quarters of an hour", "three-quarters of an hour"
+  const size_t three = word_is(t, i, "three") && word_is(t, i + 1, "quarters") ? i + 2
+                       : word_is(t, i, "three-quarters")                     ? i + 1
+                                                                             : 0;
+  if (three && word_is(t, three, "of") && (word_is(t, three + 1, "an") || word_is(t, three + 1, "a")) &&
+      time_word_at(t, three + 2))
+    return std::make_pair(0.75, three + 2);
   size_t q = i;
   if (word_is(t, q, "a")) ++q;
   if (!word_is(t, q, "quarter")) return std::nullopt;
@@ -233,11 +245,150 @@ std::optional<std::pair<double, size_t>> share_of_a_time(const Tokens& t, size_t
   return std::nullopt;
 }
 
+
+// A word of number words joined by hyphens around a hundred or a scale ("one-hundred",
+// "two-thousand", "one-hundred-twenty") split into its words, each over its own part of the text.
+void split_hyphened_numbers(Tokens& t) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!t[i].is_word() || t[i].lower.find('-') == std::string::npos || spelled_word(t[i].lower)) continue;
+    if (t[i].text.size() != t[i].lower.size()) continue;
+    std::vector<std::string> parts;
+    bool numbers = true, scaled = false;
+    for (size_t a = 0; a <= t[i].lower.size();) {
+      const size_t b = std::min(t[i].lower.find('-', a), t[i].lower.size());
+      const std::string part = t[i].lower.substr(a, b - a);
+      const auto w = spelled_word(part);
+      numbers = numbers && w.has_value();
+      scaled = scaled || (w && (w->kind == SpelledKind::Hundred || w->kind == SpelledKind::Scale));
+      parts.push_back(part);
+      a = b + 1;
+    }
+    if (!numbers || !scaled || parts.size() < 2) continue;
+    const QuestionToken whole = t[i];
+    std::vector<QuestionToken> words;
+    uint32_t at = whole.begin;
+    for (size_t k = 0; k < parts.size(); ++k) {
+      QuestionToken w = whole;
+      const size_t offset = at - whole.begin;
+      w.text = whole.text.substr(offset, parts[k].size());
+      w.lower = parts[k];
+      w.begin = at;
+      w.end = at + static_cast<uint32_t>(parts[k].size());
+      w.spaced = k == 0 ? whole.spaced : false;
+      at = w.end + 1;
+      words.push_back(std::move(w));
+    }
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), words.begin(), words.end());
+    i += words.size() - 1;
+  }
+}
+
+// The largest power of a thousand a whole number is a multiple of (1 for none).
+double thousands_unit(double v) {
+  double unit = 1;
+  while (unit < 1e15 && v >= unit * 1000 && std::fmod(v, unit * 1000) == 0) unit *= 1000;
+  return unit;
+}
+
+// A number written partly in digits and partly in words after one stated with its magnitude: "4
+// thousand 2 hundred", "3 million 5 hundred thousand". The rest, a whole number of digits with
+// "hundred" or a scale after it, is added where it stays below the magnitude of the first.
+void join_digits_with_scales(Tokens& t) {
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    const QuestionToken& a = t[i];
+    const QuestionToken& b = t[i + 1];
+    if (!a.is_number() || a.joined || a.is_unread_number() || a.value < 1000 || std::fmod(a.value, 1) != 0) continue;
+    if (!b.is_number() || b.joined || b.is_unread_number() || !b.spaced || b.value < 1 || std::fmod(b.value, 1) != 0)
+      continue;
+    double rest = b.value;
+    size_t e = i + 2;
+    if (word_is(t, e, "hundred")) rest *= 100, ++e;
+    if (e < t.size() && t[e].is_word() && spelled_word(t[e].lower) && spelled_word(t[e].lower)->kind == SpelledKind::Scale)
+      rest *= spelled_word(t[e].lower)->value, ++e;
+    if (e == i + 2 || rest >= thousands_unit(a.value)) continue;
+    merge_spelled(t, i, e, a.value + rest);
+  }
+}
+
+// A count of a unit of time with a fraction after the unit: "an hour and a half", "two hours and a
+// quarter". The number takes the fraction; the unit stays after it. Not where another unit of time
+// follows the fraction ("an hour and a half hour").
+bool read_fraction_after_unit(Tokens& t, size_t i) {
+  double v = 0;
+  size_t end = 0;
+  if ((word_is(t, i, "a") || word_is(t, i, "an")) && !spelled_scale_at(t, i + 1)) {
+    v = 1, end = i + 1;
+  } else if (t[i].is_number() && !t[i].joined && !t[i].is_unread_number()) {
+    v = t[i].value, end = i + 1;
+  } else {
+    const std::optional<Cardinal> c = read_cardinal(t, i);
+    if (!c || c->broken) return false;
+    const std::optional<double> read = icu_spelled_value(spoken_text(t, i, c->end));
+    if (!read || std::fabs(*read - c->value) > 1e-9 * std::max(1.0, c->value)) return false;
+    v = c->value, end = c->end;
+  }
+  if (!time_word_at(t, end)) return false;
+  const auto f = and_a_fraction(t, end + 1);
+  if (!f || time_word_at(t, f->second) || spelled_at(t, f->second)) return false;
+  t.erase(t.begin() + static_cast<std::ptrdiff_t>(end) + 1, t.begin() + static_cast<std::ptrdiff_t>(f->second));
+  merge_spelled(t, i, end, v + f->first);
+  return true;
+}
+
+// A choice between two small counts written in words, "two or three tellers": each read as its
+// digits, so that the pair is read as "2 or 3" is, a count left open. "two or three hundred" is
+// no number.
+bool read_choice_of_counts(Tokens& t, size_t i) {
+  auto small = [&](size_t k) {
+    if (!spelled_at(t, k)) return false;
+    const SpelledWord w = *spelled_word(t[k].lower);
+    return (w.kind == SpelledKind::Digit || w.kind == SpelledKind::Teen) && w.value >= 1 && w.value <= 12;
+  };
+  if (!small(i) || !word_is(t, i + 1, "or") || !small(i + 2)) return false;
+  if (word_is(t, i - 1, "or") || word_is(t, i - 1, "and")) return false;
+  if (spelled_at(t, i + 3)) {
+    size_t e = i + 3;
+    while (spelled_at(t, e)) ++e;
+    merge_spelled(t, i, e, kUnread);
+    return true;
+  }
+  const double first = spelled_word(t[i].lower)->value, second = spelled_word(t[i + 2].lower)->value;
+  merge_spelled(t, i, i + 1, first);
+  merge_spelled(t, i + 2, i + 3, second);
+  return true;
+}
+
+// A small count before a plural unit of time that states a span ("takes seven minutes", "three
+// hours"): not one said with a period after its unit ("three hours a day", "five minutes per
+// order", "two hours each shift"), nor one after words that pick periods out or count them ("the
+// last six hours", "every two hours", "for four hours", "over three hours").
+bool states_a_span(const Tokens& t, size_t i) {
+  // Spans of work are told in seconds, minutes and hours; "two years", "four weeks", "two shifts"
+  // count the periods of a series as often.
+  const std::optional<TimeUnit> unit = time_word_at(t, i + 1) ? time_unit_at(t, i + 1) : std::nullopt;
+  if (!unit || (*unit != TimeUnit::Second && *unit != TimeUnit::Minute && *unit != TimeUnit::Hour) ||
+      t[i + 1].lower.back() != 's')
+    return false;
+  static constexpr std::string_view kPicksPeriods[] = {"the", "last", "past", "next", "first", "every", "each",
+                                                       "these", "those", "previous", "coming", "following", "for", "over",
+                                                       "across", "during", "within"};
+  for (std::string_view w : kPicksPeriods)
+    if (word_is(t, i - 1, w)) return false;
+  static constexpr std::string_view kPeriodAfter[] = {"a", "an", "per", "each", "every", "of", "in", "out"};
+  for (std::string_view w : kPeriodAfter)
+    if (word_is(t, i + 2, w)) return false;
+  return !(i + 2 < t.size() && t[i + 2].is_symbol() && t[i + 2].text == "/");
+}
 }  // namespace
 
 void read_spelled_numbers(Tokens& t) {
+  split_hyphened_numbers(t);
+  join_digits_with_scales(t);
   for (size_t i = 0; i < t.size(); ++i) {
+    if (read_fraction_after_unit(t, i)) continue;
     if (!t[i].is_word()) continue;
+    if (read_choice_of_counts(t, i)) continue;
     if (const auto share = share_of_a_time(t, i)) {
       merge_spelled(t, i, share->second, share->first);
       continue;
@@ -332,7 +483,7 @@ void read_spelled_numbers(Tokens& t) {
     if (alone) {
       const SpelledWord w = *spelled_word(t[i].lower);
       const bool small = (w.kind == SpelledKind::Digit || w.kind == SpelledKind::Teen) && w.value <= 12;
-      if (small && !value_word_at(t, end)) continue;
+      if (small && !value_word_at(t, end) && !(w.value >= 2 && states_a_span(t, i))) continue;
     }
     // The value as its digits would write it, which ICU's reading of the words must agree with.
     const double own = decimal ? std::strtod((spelled_decimal_text(c->value) + "." + digits).c_str(), nullptr) : c->value;
