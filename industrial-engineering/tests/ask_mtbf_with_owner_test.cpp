@@ -23,6 +23,9 @@ const Written kMtbfWithOwner[] = {
      "ie_exponential_reliability", R"({"failure_rate":0.00004,"time":3000})", nullptr},
     {"The MTTF of these old presses was 5,000 hours. Odds it works 250 hours without a failure?",
      "ie_exponential_reliability", R"({"failure_rate":0.0002,"time":250})", nullptr},
+    // The reliability over a mission, with the one MTBF named with its owner: one thing's reliability.
+    {"The MTBF of the feed pump is 5,000 hours. What is the reliability for a 400 hour mission?",
+     "ie_exponential_reliability", R"({"failure_rate":0.0002,"time":400})", nullptr},
     // Guards: a life of the thing is no time between failures; the rate written as a rate stays.
     {"The service life of our pump is 8,000 hours. Pumps fail at a constant 0.0002 per hour. What is the chance one "
      "runs 1,000 hours without a failure?",
