@@ -351,7 +351,22 @@ void place_times_as_rates(ReadingState& s) {
     }
     return false;
   };
+  // A time between failures named with what it is of before a verb of being ("the MTBF of our
+  // compressor is 15,000 hours"): the words of its owner stand between the short form and the time.
+  auto between_failures_of_owner = [&](size_t p) {
+    if (p < 4 || !t[p - 1].is_word()) return false;
+    const std::string_view be = t[p - 1].lower;
+    if (be != "is" && be != "was" && be != "are" && be != "were") return false;
+    for (size_t k = p - 1; k > 1 && p - k <= 5; --k) {
+      if (!t[k - 1].is_word()) return false;
+      if (t[k - 1].lower != "of") continue;
+      const std::string_view named = t[k - 2].lower;
+      return named == "mtbf" || named == "mttf";
+    }
+    return false;
+  };
   auto rate_of = [&](size_t p) -> std::string_view {
+    if (between_failures_of_owner(p)) return "failure_rate";
     for (size_t back = 1; back <= 4 && back <= p; ++back) {
       const QuestionToken& w = t[p - back];
       if (!w.is_word()) break;

@@ -86,7 +86,13 @@ std::optional<AskedOver> time_asked_over(const ReadingState& s, const ValueReadi
   }
   if (!t[k].is_word()) return std::nullopt;
   const std::string& w = t[k].lower;
-  const bool over = std::find(kOverTime.begin(), kOverTime.end(), w) != kOverTime.end();
+  // "make it to" a time reaches it, as "make it through" goes through it.
+  auto made_it_to = [&] {
+    if (w != "to" || k < 2 || !t[k - 1].is_word() || t[k - 1].lower != "it" || !t[k - 2].is_word()) return false;
+    const std::vector<std::string> bases = verb_bases(t[k - 2].lower);
+    return t[k - 2].lower == "make" || std::find(bases.begin(), bases.end(), "make") != bases.end();
+  };
+  const bool over = std::find(kOverTime.begin(), kOverTime.end(), w) != kOverTime.end() || made_it_to();
   if (!over && !writes_input_verb(w, in)) return std::nullopt;
   AskedOver asked;
   // "a 400-hour campaign": one span, joined to its unit, named by the one singular noun after it.
