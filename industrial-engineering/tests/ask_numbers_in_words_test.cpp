@@ -149,6 +149,27 @@ TEST(AskNumbersInWords, AShareOfAnHourAndMixedNumbersArePlacedWhole) {
   EXPECT_EQ(failed, 0u);
 }
 
+// Dollars and the cents after them, as an amount is said aloud: "three dollars twenty five" is
+// 3.25. Cents followed by the things they count are no cents (guard).
+const AnsweredRow kDollarsAndCents[] = {
+    // sqrt(2 x 9000 x 40 / 3.25)
+    {"We use nine thousand gaskets a year, an order costs forty dollars and holding one for a year costs three "
+     "dollars twenty five. How many per order?",
+     "ie_eoq", "Q", std::sqrt(720000.0 / 3.25)},
+    // 12000 / (7.5 - 4.25)
+    {"Fixed costs of 12,000 dollars, we sell at 7 dollars 50 a unit and making a unit costs 4 dollars 25. Break-even units?",
+     "ie_break_even", "break_even_units", 12000.0 / 3.25},
+};
+
+TEST(AskNumbersInWords, DollarsAndTheCentsSaidAfterThemAreOneAmount) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kDollarsAndCents) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+  // Guard: a number after the dollars that counts things is no cents.
+  const Value r = ask("Each order costs 40 dollars 12 orders a year are placed and holding costs 3 dollars a unit. EOQ?");
+  EXPECT_NE(placed_value(r, "order_cost"), std::optional<double>(40.12));
+}
+
 // "two or three tellers" leaves the count open, as "2 or 3 tellers" does: no count is placed and the
 // reply names the words.
 struct OpenCount {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/count_word_rates.h"
+#include "ask/dollars_and_cents.h"
 #include "ask/joined_unit.h"
 #include "ask/spelled_numbers.h"
 #include "ask/trade_short_words.h"
@@ -504,6 +505,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   read_deviation_abbreviation(tokens);
   read_trade_short_words(tokens);
   read_spelled_numbers(tokens);
+  read_dollars_and_cents(tokens);
   read_count_words_of_a_rate(tokens);
   read_count_words_of_a_time_later(tokens);
   out.normalised = std::move(n.utf8);
