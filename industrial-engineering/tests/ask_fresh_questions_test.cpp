@@ -130,7 +130,11 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // level of 20 and a system's and one unit's reliability placed by their order, both no longer; 5 with
   // the set of forum posts, 3 of it when it was written: a limit said not to exist read as a zero and
   // one of two rules joined by "or" taken, both no longer; 5 with the set of work tickets, 2 of it
-  // when it was written: of two shares joined by "or" ("1% or 2%") the second placed, no longer).
+  // when it was written: of two shares joined by "or" ("1% or 2%") the second placed, no longer; 4
+  // with the set of dictated and second-language questions, 5 of it when it was written: "twelve
+  // hundred" placed as 12, another number placed as the smoothing constant said "zero point two five",
+  // "two or three tellers" placed as 3, an MTBF named with its owner, "the MTBF of our compressor is",
+  // placed as the mission time, and "two dollars fifty" placed as 2, none of them any longer).
   // The 4 left are the same kind: a time in weeks beside values per day or in hours, turned into
   // days or hours at 7 days a week, or a lead time in days beside a review period in weeks turned
   // into weeks so, where the sets count the working days as unstated; the message names the
@@ -228,7 +232,7 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // rating and allowance, costs told in running prose ("add up to", "a drum costs") and OEE's three
   // units of time brought into one were read);
   // raised as the reader answers more.
-  EXPECT_GE(right, 689u);
+  EXPECT_GE(right, 733u);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   // followed by "=" or ":" that names an input of another capability ("capacity: 1500") takes
   // its value away as unread; a choice is read only from its own words ("fcfs", not "first come
   // first served"); and a reading with a doubt about the wording is offered, not answered.
-  EXPECT_GE(read, 261u);
+  EXPECT_GE(read, 262u);
   // Which capability a question means is read far more often than all its values.
   EXPECT_GE(capability_right, 288u);
   // A value the question does not mean is never answered, and is rarely placed at all.

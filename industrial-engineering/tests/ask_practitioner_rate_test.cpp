@@ -103,9 +103,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // time formed from units times the hours each ran, 163 before price breaks written quantity first,
   // "$30 under 100 units, $28.50 from 100", were placed, 164 before the verbs of queues, OEE and
   // capacity and the required bounds of a tolerance were placed, 166 before an ideal rate was read as
-  // the ideal cycle wherever an OEE question writes it); the
+  // the ideal cycle wherever an OEE question writes it, 167 before an MTBF named with its owner,
+  // "the MTBF of the pump is", gave the failure rate); the
   // aim is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 167u);
+  EXPECT_GE(filled, 168u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -127,8 +128,10 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // and by "this month" after "last month", "one unit" of a thing counted, a capability's own phrase
   // telling it from a rival, "biggest task first", and price breaks written quantity first; 153 before
   // a result named by a word that tells it from no other; 154 before an ideal rate was read as the
-  // ideal cycle wherever an OEE question writes it); raised as the reader answers more.
-  EXPECT_GE(solved, 155u);
+  // ideal cycle wherever an OEE question writes it; 155 before results asked in everyday words,
+  // "where are we on", "at what stock level should we reorder bolts", and an MTBF named with its
+  // owner); raised as the reader answers more.
+  EXPECT_GE(solved, 157u);
 }
 
 }  // namespace
