@@ -132,8 +132,9 @@ struct NamedRow {
 };
 
 const NamedRow kUnreadNamed[] = {
-    // Two machines named by numbers that number no rows (the rows numbered 1 to 3 are answered above).
-    {"Two machines by Johnson's rule: mill 2 takes 5, 8, 4 and 6 h, lathe 5 takes 2, 3, 1 and 2 h. Best order?",
+    // Two machines of one kind told apart by numbers that number no rows (the rows numbered 1 to 3 are
+    // answered above, and machines of two kinds numbered once each are labels).
+    {"Two machines by Johnson's rule: mill 2 takes 5, 8, 4 and 6 h, mill 5 takes 2, 3, 1 and 2 h. Best order?",
      "'2' and '5' were placed in no input", "'2 takes'"},
     {"Press 40 parts an hour through the cell, each takes 3 minutes. How many operators?",
      "'40 parts an hour' was placed in no input", "'40' was"},

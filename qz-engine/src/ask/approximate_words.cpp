@@ -25,8 +25,7 @@ size_t approximation_start(const Tokens& t, size_t p) {
   size_t k = std::min(p, t.size());
   while (k > 0) {
     const QuestionToken& x = t[k - 1];
-    if (x.is_symbol() && x.text == "~") --k;
-    else if (x.is_word() && approximate_word(x.lower)) --k;
+    if (approximation_mark(x)) --k;
     // "approx." is the abbreviation's point, no sentence's end.
     else if (x.is_symbol() && x.text == "." && k >= 2 && t[k - 2].is_word() && t[k - 2].lower == "approx") k -= 2;
     else break;

@@ -52,10 +52,11 @@ std::optional<std::string> one_number(std::string_view text) {
   return t[0].text;
 }
 
-// Whether the token at i is a hyphen written with no space before it nor after it, between two numbers.
+// Whether the token at i is a hyphen or a dash written with no space before it nor after it,
+// between two numbers.
 bool hyphen_joins(const Tokens& t, size_t i) {
-  return i > 0 && symbol_is(t, i, "-") && !t[i].spaced && t[i - 1].is_number() && i + 1 < t.size() && !t[i + 1].spaced &&
-         t[i + 1].is_number();
+  return i > 0 && t[i].is_symbol() && !t[i].spaced && t[i - 1].is_number() && i + 1 < t.size() && !t[i + 1].spaced &&
+         t[i + 1].is_number() && t[i].begin == t[i - 1].end && t[i + 1].begin == t[i].end;
 }
 
 // `after` is the token after the first number and its unit, where a tolerance's sign follows it.
@@ -74,8 +75,11 @@ std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t
   if (after == p + 1) {
     if (word_is(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
     if (p > 0 && word_is(t, p - 1, "between") && word_is(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
-    // "7.95-8.05", a hyphen with no space either side, as tickets write a range.
-    if (hyphen_joins(t, p + 1) && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+    // "7.95-8.05", "245–255", a hyphen or a dash with no space either side, as tickets write a range,
+    // low to high.
+    if (hyphen_joins(t, p + 1) && plain_number(t, p + 2))
+      if (const auto ends = hyphen_range_ends(text.substr(t[p].begin, t[p + 2].end - t[p].begin)))
+        return Written{p, p + 2, false, ends->first, ends->second};
   }
   // "25 ± 0.05", "25 +/- 0.05" (the minus read as the tolerance's sign when nothing stands between).
   const size_t a = after;
@@ -178,11 +182,6 @@ void place_ranges(ReadingState& s) {
   for (size_t p = 0; p < t.size(); ++p) {
     if (s.consumed[p]) continue;
     std::optional<Written> w = written_at(t, s.text, p, p + 1);
-    // Limits joined by a hyphen ("spec 30.00-30.08 mm"), low to high.
-    if (!w && p + 2 < t.size() && t[p].is_number() && t[p + 1].is_symbol() && t[p + 2].is_number() &&
-        t[p + 1].begin == t[p].end && t[p + 2].begin == t[p + 1].end)
-      if (const auto ends = hyphen_range_ends(s.text.substr(t[p].begin, t[p + 2].end - t[p].begin)))
-        w = Written{p, p + 2, false, ends->first, ends->second};
     // A nominal with the one unit of measure the question writes before its tolerance ("32 mm ±
     // 0.05", "2.0 Nm +/- 0.4 Nm").
     if (!w && bounds_pure && s.values.find(p))

@@ -206,7 +206,10 @@ bool time_word_at(const Tokens& t, size_t i) {
 // A percent or a currency after a number word: an amount, not a count of things.
 bool value_word_at(const Tokens& t, size_t i) {
   if (i >= t.size()) return false;
-  if (t[i].is_symbol()) return t[i].text == "%" || is_currency_sign(t[i].text);
+  // A currency sign written against the number after it is that number's ("plant two $60k").
+  if (t[i].is_symbol())
+    return t[i].text == "%" ||
+           (is_currency_sign(t[i].text) && !(i + 1 < t.size() && t[i + 1].is_number() && t[i + 1].begin == t[i].end));
   if (!t[i].is_word()) return false;
   return reader_value_word(t[i].lower) == ValueWord::Share || is_currency_word(t[i].lower) ||
          (word_is(t, i, "per") && word_is(t, i + 1, "cent"));
