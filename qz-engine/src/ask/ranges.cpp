@@ -55,7 +55,7 @@ std::optional<std::string> one_number(std::string_view text) {
 // Whether the token at i is a hyphen or a dash written with no space before it nor after it,
 // between two numbers.
 bool hyphen_joins(const Tokens& t, size_t i) {
-  return i > 0 && t[i].is_symbol() && !t[i].spaced && t[i - 1].is_number() && i + 1 < t.size() && !t[i + 1].spaced &&
+  return i > 0 && i < t.size() && t[i].is_symbol() && !t[i].spaced && t[i - 1].is_number() && i + 1 < t.size() && !t[i + 1].spaced &&
          t[i + 1].is_number() && t[i].begin == t[i - 1].end && t[i + 1].begin == t[i].end;
 }
 
